@@ -1,0 +1,59 @@
+// Files that either appear whole or leave no trace.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "fs/file.h"
+#include "fs/path.h"
+#include "result.h"
+
+namespace tarnwick {
+
+/// A new file that is removed again at destruction, unless it was kept.
+class TemporaryFile {
+ public:
+  /// Fails when anything is at `path` already. A given `mode` is set exactly, before the file
+  /// holds anything; without one the umask decides.
+  static Result<TemporaryFile> create(const Path& path, std::optional<unsigned> mode);
+
+  TemporaryFile(TemporaryFile&&) noexcept = default;
+  TemporaryFile& operator=(TemporaryFile&&) = delete;
+  ~TemporaryFile();
+
+  const Path& path() const { return path_; }
+  const File& file() const { return file_; }
+
+  /// Closes the file and leaves it on the disk.
+  void keep() { file_ = File(); }
+
+ private:
+  TemporaryFile(Path path, File file) : path_(std::move(path)), file_(std::move(file)) {}
+
+  Path path_;
+  File file_;
+};
+
+/// The next content of a file, written beside it. Until `commit` succeeds a reader, or a crash,
+/// sees the old bytes. The file keeps its mode, and a symbolic link stays a link to it.
+class PendingFile {
+ public:
+  /// Fails when `path` names something that is not a regular file, or that we may not write.
+  static Result<PendingFile> create(const Path& path);
+
+  const File& file() const { return temporary_.file(); }
+
+  Result<void> commit();
+
+ private:
+  PendingFile(Path target, TemporaryFile temporary)
+      : target_(std::move(target)), temporary_(std::move(temporary)) {}
+
+  Path target_;
+  TemporaryFile temporary_;
+};
+
+/// Creates or replaces a file as `PendingFile` does.
+Result<void> replace_file(const Path& path, std::string_view bytes);
+
+}  // namespace tarnwick

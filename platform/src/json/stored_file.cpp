@@ -1,0 +1,33 @@
+#include "json/stored_file.h"
+
+#include "fs/pending_file.h"
+
+namespace tarnwick {
+namespace {
+
+Path free_damaged_name(const Path& path) {
+  const std::string first = path.native() + ".damaged";
+  Path name = first;
+  for (int number = 1; link_info(name); ++number) name = fmt::format("{}.{}", first, number);
+  return name;
+}
+
+Result<void> keep_damaged(const Path& path, std::string_view bytes) {
+  const unsigned mode = TRY(file_info(path)).mode;
+  TemporaryFile copy = TRY(TemporaryFile::create(free_damaged_name(path), mode));
+  TRY(copy.file().write(bytes));
+  TRY(copy.file().sync());
+  copy.keep();
+  return {};
+}
+
+}  // namespace
+
+Result<void> save_stored_file(const Path& path, std::string_view text, const UnusableContent& old) {
+  if (old.read_error) return failure(*old.read_error);
+  TRY(create_folders(path.parent_path()));
+  if (old.unparsed_bytes) TRY(keep_damaged(path, *old.unparsed_bytes));
+  return replace_file(path, text);
+}
+
+}  // namespace tarnwick

@@ -1,0 +1,50 @@
+// Reads ZIP archives. For one thread at a time.
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "fs/file.h"
+#include "result.h"
+
+struct zip;
+struct zip_file;
+
+namespace tarnwick {
+
+/// One entry, open for reading. It must not outlive its `ZipReader`.
+class ZipEntry {
+ public:
+  /// Reads a small entry whole, as UTF-8.
+  Result<std::string> read_text();
+
+  /// Streams the entry into a file, which appears only when whole and of the right checksum.
+  Result<void> extract_to(const Path& path);
+
+ private:
+  friend class ZipReader;
+  explicit ZipEntry(zip_file* entry);
+
+  Result<std::size_t> read(std::span<char> buffer);
+
+  std::unique_ptr<zip_file, int (*)(zip_file*)> entry_;
+};
+
+class ZipReader {
+ public:
+  static Result<ZipReader> open(File file);
+
+  /// In the order of the archive.
+  std::vector<std::string> entry_names() const;
+  bool has_entry(std::string name) const;
+  Result<ZipEntry> open_entry(const std::string& name) const;
+
+ private:
+  explicit ZipReader(zip* archive);
+
+  std::unique_ptr<zip, void (*)(zip*)> archive_;
+};
+
+}  // namespace tarnwick
