@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "transfer/manifest.h"
+
+namespace tarnwick::transfer {
+
+struct ImportOutcome {
+  std::vector<ManifestSessionInfo> imported;
+  /// The ids whose log is at the target already.
+  std::vector<std::string> skippedExisting;
+  /// The ids that the manifest lists but the archive holds no log for.
+  std::vector<std::string> skippedMissing;
+
+  Json serialize() const;
+};
+
+/// Unpacks each session into the Claude Code project folder of its working directory below
+/// `base`, or into `fallback` when it has none. Stops at the first failure. A session's log
+/// appears last, so one that failed is tried again by the next import.
+Result<ImportOutcome> import_archive_routed(const Path& zip, const Path& base,
+                                            const Path& fallback);
+
+}  // namespace tarnwick::transfer
