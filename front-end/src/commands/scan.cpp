@@ -1,6 +1,8 @@
 #include "catalogue.h"
 #include "commands/commands.h"
 #include "fs/files.h"
+#include "json/writer.h"
+#include "os/parallel.h"
 #include "paths.h"
 #include "provider/resolve_binary.h"
 #include "providers/registry.h"
@@ -25,7 +27,9 @@ Json describe_all(const providers::Registry& registry) {
 }
 
 void append_sessions(Sessions& all, const AgentProvider& adapter) {
-  for (AgentSession& session : sessions_or_none(adapter)) {
+  Sessions listed = sessions_or_none(adapter);
+  all.reserve(all.size() + listed.size());
+  for (AgentSession& session : listed) {
     session.resumeArgv = adapter.resume_argv(session.id);
     all.push_back(std::move(session));
   }
@@ -74,7 +78,7 @@ Result<Json> scan(Args /*args*/) {
       {"archived", archived_sessions()},
       {"providers", std::move(infos)},
       {"quotas", std::move(quotas)},
-      {"sessions", sessions},
+      {"sessions", parallel_map(sessions, prewritten)},
   });
 }
 

@@ -91,6 +91,7 @@ std::string truncate_title(std::string_view text, std::size_t max) {
   std::string joined;
   for (auto word = pop_word(text); !word.empty(); word = pop_word(text)) {
     joined.append(word).append(" ");
+    if (joined.size() > kMaxCharBytes * (max + 1)) break;  // The rest would be cut anyway.
   }
   return cap_text(joined, max);
 }

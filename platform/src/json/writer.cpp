@@ -69,6 +69,7 @@ class Writer {
       case Kind::number_integer: return write_integer(value.template get<std::int64_t>());
       case Kind::number_float: text_ += format_double(value.template get<double>()); return;
       case Kind::boolean: text_ += value.template get<bool>() ? "true" : "false"; return;
+      case Kind::binary: return write_prewritten(value.get_binary());
       default: text_ += "null";
     }
   }
@@ -112,6 +113,10 @@ class Writer {
     text_ += '"';
   }
 
+  void write_prewritten(const std::vector<std::uint8_t>& text) {
+    text_.append(reinterpret_cast<const char*>(text.data()), text.size());
+  }
+
   template <typename Integer>
   void write_integer(Integer number) {
     text_ += fmt::format_int(number).c_str();
@@ -136,6 +141,11 @@ std::string to_pretty_json(const Json& value) { return Writer<Json>::write(value
 
 std::string to_pretty_json(const OrderedJson& value) {
   return Writer<OrderedJson>::write(value, Layout::Pretty);
+}
+
+Json prewritten(const Json& value) {
+  const std::string text = to_compact_json(value);
+  return Json::binary(std::vector<std::uint8_t>(text.begin(), text.end()));
 }
 
 }  // namespace tarnwick

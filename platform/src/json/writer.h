@@ -16,4 +16,8 @@ std::string to_compact_json(const Json& value);
 std::string to_pretty_json(const Json& value);
 std::string to_pretty_json(const OrderedJson& value);
 
+/// Stands for `value` inside a larger one that is only to be written compactly. It holds the
+/// finished text, which takes a fraction of the memory and can be made on any thread.
+Json prewritten(const Json& value);
+
 }  // namespace tarnwick

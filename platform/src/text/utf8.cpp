@@ -34,7 +34,7 @@ char32_t pop_char(std::string_view& text) {
 }
 
 void append_char(std::string& text, char32_t character) {
-  std::array<char, U8_MAX_LENGTH> bytes{};
+  std::array<char, kMaxCharBytes> bytes{};
   std::size_t length = 0;
   U8_APPEND_UNSAFE(bytes, length, character);
   text.append(bytes.data(), length);

@@ -6,6 +6,8 @@
 
 namespace tarnwick {
 
+inline constexpr std::size_t kMaxCharBytes = 4;
+
 bool is_valid_utf8(std::string_view bytes);
 
 /// Replaces every invalid sequence by U+FFFD.

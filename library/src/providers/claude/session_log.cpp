@@ -71,11 +71,6 @@ struct SessionTotals {
   std::uint64_t context_tokens = 0;
   std::optional<std::string> custom_name;
 
-  void take(std::string_view raw, const LineValue& line) {
-    if (contains(raw, R"("usage")")) take_usage(line["message"]);
-    if (const auto name = custom_name_of(raw, line)) custom_name = *name;
-  }
-
   void take_usage(const LineValue& message) {
     const LineValue usage = message["usage"];
     const TokenUsage tokens = TokenUsage::from(usage);
@@ -84,6 +79,10 @@ struct SessionTotals {
     if (!answering_model || !usage.exists()) return;
     model = *answering_model;
     cost.charge(message["id"].text(), *answering_model, tokens);
+  }
+
+  void take_name(std::string_view raw, const LineValue& line) {
+    if (const auto name = custom_name_of(raw, line)) custom_name = *name;
   }
 };
 
@@ -112,9 +111,15 @@ std::optional<AgentSession> build_session(const Path& log) {
   SessionTotals totals;
   LineReader lines(log, kUsageLines);
   for (std::size_t index = 0; const auto line = lines.next(); ++index) {
+    const std::string_view raw = line->text();
+    const bool in_head = index < kHeadLines;
+    const bool has_usage = contains(raw, R"("usage")");
+    // Searching costs a fraction of parsing, and "name" is in both ways of naming a session.
+    if (!in_head && !has_usage && !contains(raw, "name")) continue;
     const LineValue value = LineValue::parse(*line);
-    if (index < kHeadLines) header.take(value);
-    totals.take(line->text(), value);
+    if (in_head) header.take(value);
+    if (has_usage) totals.take_usage(value["message"]);
+    totals.take_name(raw, value);
   }
   fill_in(*session, header, totals);
   if (session->sizeBytes <= kMaxCountedBytes) session->messageCount = lines.count_lines();

@@ -74,7 +74,9 @@ std::optional<Path> FileProvider::locate_among(std::vector<Path> candidates,
 }
 
 std::vector<FileProvider::BuiltLog> FileProvider::build_logs(const SessionBuilder& build) const {
-  const std::vector<Path> logs = find_logs();
+  // Pruning first spares looking at each log once more; a fresh cache has nothing to prune.
+  cache_.retain_existing();
+  std::vector<Path> logs = find_logs();
   auto sessions = parallel_map(
       parallel_map(logs, examine),
       [&](const LogFile& log) {
@@ -82,14 +84,14 @@ std::vector<FileProvider::BuiltLog> FileProvider::build_logs(const SessionBuilde
         return mtime ? cache_.get_or_build(*log.path, *mtime, build) : std::nullopt;
       },
       [](const LogFile& log) { return log.info.size; });
-  cache_.retain_existing();
 
   std::vector<BuiltLog> built;
+  built.reserve(logs.size());
   Listing listing;
   for (std::size_t i = 0; i < logs.size(); ++i) {
     if (!sessions[i]) continue;
     listing.ids.insert(sessions[i]->id);
-    built.push_back({logs[i], std::move(*sessions[i])});
+    built.push_back({std::move(logs[i]), std::move(*sessions[i])});
   }
   if (const auto last = last_listing_.lock()) *last = std::move(listing);
   return built;
