@@ -22,13 +22,23 @@ TEST_F(Zip, ADamagedArchiveNeverYieldsWrongBytes) {
 
   const std::string good = read("good.zip");
   for (std::size_t at = 0; at < good.size(); ++at) {
-    std::string flipped = good;
-    flipped[at] ^= 0x11;
-    ignore_failure(extract(write("bad.zip", flipped), "é/log", "out"));
+    for (const int wrong : {0, good[at] ^ 0x11}) {
+      std::string damaged = good;
+      damaged[at] = static_cast<char>(wrong);
+      ignore_failure(extract(write("bad.zip", damaged), "é/log", "out"));
+      ASSERT_EQ(read("out"), content) << at;
+    }
     EXPECT_FALSE(extract(write("bad.zip", good.substr(0, at)), "é/log", "out")) << at;
-    ASSERT_EQ(read("out"), content) << at;
   }
   EXPECT_THAT(names_in("."), UnorderedElementsAre("source", "good.zip", "bad.zip", "out"));
+}
+
+TEST_F(Zip, AnyFileNameComesBackAsItWas) {
+  const Strings names = {"plain", "日本語", "escape\x1b", "é\x01"};
+  ZipWriter writer;
+  for (const std::string& name : names) writer.add_bytes(name, "");
+  ASSERT_TRUE(writer.write_to("out.zip"));
+  EXPECT_EQ(File::open("out.zip").and_then(ZipReader::open)->entry_names(), names);
 }
 
 TEST_F(Zip, AFailedWriteLeavesTheOldFile) {

@@ -37,40 +37,28 @@ Result<void> extract_member(const ZipReader& archive, const std::string& name, c
   return is_folder_entry ? create_folders(out) : entry.extract_to(out);
 }
 
-class Importer {
- public:
-  explicit Importer(const ZipReader& archive)
-      : archive_(archive), entry_names_(archive.entry_names()) {}
+Result<void> unpack_session(const ZipReader& archive, std::string_view id, const Path& target) {
+  const std::vector<std::string> side_files = TRY(side_entries(archive.entry_names(), id));
+  TRY(create_folders(target));
+  for (const std::string& name : side_files) TRY(extract_member(archive, name, target));
+  return extract_member(archive, log_entry_name(id), target);
+}
 
-  Result<void> import(const ManifestSessionInfo& session, const Path& target) {
-    const std::string log_entry = log_entry_name(session.id);
-    if (!archive_.has_entry(log_entry)) {
-      outcome_.skippedMissing.push_back(session.id);
-    } else if (!is_safe_id(session.id)) {
-      return suspicious(log_entry);
-    } else if (path_exists(target / (session.id + ".jsonl"))) {
-      outcome_.skippedExisting.push_back(session.id);
-    } else {
-      TRY(unpack(session.id, target));
-      outcome_.imported.push_back(session);
-    }
-    return {};
+Result<void> import_session(const ZipReader& archive, const ManifestSessionInfo& session,
+                            const Path& target, ImportOutcome& outcome) {
+  const std::string log_entry = log_entry_name(session.id);
+  if (!archive.has_entry(log_entry)) {
+    outcome.skippedMissing.push_back(session.id);
+  } else if (!is_safe_id(session.id)) {
+    return suspicious(log_entry);
+  } else if (path_exists(target / (session.id + ".jsonl"))) {
+    outcome.skippedExisting.push_back(session.id);
+  } else {
+    TRY(unpack_session(archive, session.id, target));
+    outcome.imported.push_back(session);
   }
-
-  const ImportOutcome& outcome() const { return outcome_; }
-
- private:
-  Result<void> unpack(const std::string& id, const Path& target) const {
-    const std::vector<std::string> side_files = TRY(side_entries(entry_names_, id));
-    TRY(create_folders(target));
-    for (const std::string& name : side_files) TRY(extract_member(archive_, name, target));
-    return extract_member(archive_, log_entry_name(id), target);
-  }
-
-  const ZipReader& archive_;
-  std::vector<std::string> entry_names_;
-  ImportOutcome outcome_;
-};
+  return {};
+}
 
 }  // namespace
 
@@ -86,12 +74,12 @@ Result<ImportOutcome> import_archive_routed(const Path& zip, const Path& base,
                                             const Path& fallback) {
   const ZipReader archive = TRY(open_archive(zip));
   const std::vector<ManifestSessionInfo> sessions = TRY(read_manifest(archive));
-  Importer importer(archive);
+  ImportOutcome outcome;
   for (const ManifestSessionInfo& session : sessions) {
     const std::string project = providers::claude::encode_project_dir(session.cwd.value_or(""));
-    TRY(importer.import(session, project.empty() ? fallback : base / project));
+    TRY(import_session(archive, session, project.empty() ? fallback : base / project, outcome));
   }
-  return importer.outcome();
+  return outcome;
 }
 
 }  // namespace tarnwick::transfer

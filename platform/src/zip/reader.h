@@ -1,9 +1,11 @@
 // Reads ZIP archives. For one thread at a time.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "fs/file.h"
@@ -25,11 +27,13 @@ class ZipEntry {
 
  private:
   friend class ZipReader;
-  explicit ZipEntry(zip_file* entry);
+  ZipEntry(zip_file* entry, std::uint64_t size);
 
   Result<std::size_t> read(std::span<char> buffer);
 
   std::unique_ptr<zip_file, int (*)(zip_file*)> entry_;
+  std::uint64_t stated_size_;
+  std::uint64_t size_read_ = 0;
 };
 
 class ZipReader {
@@ -37,7 +41,7 @@ class ZipReader {
   static Result<ZipReader> open(File file);
 
   /// In the order of the archive.
-  std::vector<std::string> entry_names() const;
+  const std::vector<std::string>& entry_names() const { return names_; }
   bool has_entry(std::string name) const;
   Result<ZipEntry> open_entry(const std::string& name) const;
 
@@ -45,6 +49,8 @@ class ZipReader {
   explicit ZipReader(zip* archive);
 
   std::unique_ptr<zip, void (*)(zip*)> archive_;
+  std::vector<std::string> names_;
+  std::unordered_map<std::string, std::uint64_t> index_by_name_;
 };
 
 }  // namespace tarnwick

@@ -41,7 +41,7 @@ bool set_entry_options(zip_t* archive, zip_uint64_t index) {
 }
 
 Result<void> add_entry(zip_t* archive, const std::string& name, ZipSource source) {
-  const zip_int64_t index = zip_file_add(archive, name.c_str(), source.get(), ZIP_FL_ENC_UTF_8);
+  const zip_int64_t index = zip_file_add(archive, name.c_str(), source.get(), ZIP_FL_ENC_GUESS);
   if (index >= 0) {
     hand_over(std::move(source));
     if (set_entry_options(archive, static_cast<zip_uint64_t>(index))) return {};
