@@ -31,7 +31,7 @@ TEST_F(Server, AnswersRequestsAndPassesOverTheRest) {
       R"({"id":3,"method":"notifications/initialized"})",
       "",
       "[1]",
-      "{broken",
+      R"({"id":2,"method":"ping","unread":[1e999]})",
       repeat("[", 1'000'000),
       R"({"method":"foo"})",
       R"({"id":null,"method":"foo"})",

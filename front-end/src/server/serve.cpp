@@ -2,8 +2,8 @@
 
 #include "build_settings.h"
 #include "fs/line_reader.h"
-#include "json/reader.h"
 #include "json/writer.h"
+#include "server/request.h"
 #include "server/rpc.h"
 #include "server/tool_list.h"
 #include "server/tools.h"
@@ -38,7 +38,7 @@ void serve() {
   LineReader input(File::standard_input());
   const File output = File::standard_output();
   while (const auto line = input.next()) {
-    const auto request = parse_json(line->text());
+    const auto request = parse_request(line->text());
     if (!request) continue;
     if (const auto reply = reply_to(*request)) {
       ignore_failure(output.write(to_compact_json(*reply) + '\n'));
