@@ -22,14 +22,18 @@ Failure invalid_type(JsonReader& reader, std::string_view found, std::string_vie
   return reader.scanner().fault(fmt::format("invalid type: {}, expected {}", found, expected));
 }
 
-/// Reads the next value when it is a scalar that `fits`.
-template <typename Test>
-Result<Json> read_scalar_if(JsonReader& reader, std::string_view expected, Test fits) {
+Result<Json> read_scalar(JsonReader& reader, std::string_view expected) {
   const std::optional<char> first = reader.scanner().peek();
   if (first == '[') return invalid_type(reader, "sequence", expected);
   if (first == '{') return invalid_type(reader, "map", expected);
-  Json scalar = TRY(reader.scanner().read_scalar());
-  if (!std::invoke(fits, scalar)) return invalid_type(reader, describe(scalar), expected);
+  return reader.scanner().read_scalar();
+}
+
+/// Reads the next value when it is a scalar that `fits`.
+Result<Json> read_scalar_if(JsonReader& reader, std::string_view expected,
+                            bool (Json::*fits)() const) {
+  Json scalar = TRY(read_scalar(reader, expected));
+  if (!(scalar.*fits)()) return invalid_type(reader, describe(scalar), expected);
   return scalar;
 }
 
@@ -83,8 +87,8 @@ Result<void> read_array_form(JsonReader& reader, std::string_view name,
 }  // namespace
 
 Failure type_mismatch(JsonReader& reader, std::string_view expected) {
-  const auto fits_never = [](const Json& /*scalar*/) { return false; };
-  return failure(read_scalar_if(reader, expected, fits_never).error());
+  const auto scalar = read_scalar(reader, expected);
+  return scalar ? invalid_type(reader, describe(*scalar), expected) : failure(scalar.error());
 }
 
 Result<void> read_json(JsonReader& reader, bool& value) {

@@ -26,10 +26,16 @@ class StoredFile {
  public:
   /// A file that is missing, unreadable or damaged reads as empty. Never waits for a writer.
   static Store load(const Path& path) {
-    const auto bytes = read_file(path);
-    if (!bytes) return is_missing(path) ? Store() : empty_but_for({.read_error = bytes.error()});
-    auto store = require_utf8(*bytes).and_then(parse_json_as<Store>);
-    return store ? std::move(*store) : empty_but_for({.unparsed_bytes = *bytes});
+    auto bytes = read_file(path);
+    auto parsed = bytes.and_then(require_utf8).and_then(parse_json_as<Store>);
+    if (parsed) return std::move(*parsed);
+    Store empty;
+    if (bytes) {
+      empty.unusable_.unparsed_bytes = std::move(*bytes);
+    } else if (!is_missing(path)) {
+      empty.unusable_.read_error = bytes.error();
+    }
+    return empty;
   }
 
   Result<void> save(const Path& path) const {
@@ -48,12 +54,6 @@ class StoredFile {
   }
 
  private:
-  static Store empty_but_for(UnusableContent content) {
-    Store store;
-    store.unusable_ = std::move(content);
-    return store;
-  }
-
   UnusableContent unusable_;
 };
 

@@ -42,10 +42,12 @@ class OutputCollector {
     if (watched[0].revents != 0) read_block();
   }
 
+  /// Collects until the pipe ends or the time is up. What is in it already is taken in any case.
   std::string finish(Clock::time_point deadline) {
-    do {
-      if (pipe_.is_open()) collect(deadline);
-    } while (pipe_.is_open() && Clock::now() < deadline);
+    while (pipe_.is_open()) {
+      collect(deadline);
+      if (Clock::now() >= deadline) break;
+    }
     return std::move(output_);
   }
 

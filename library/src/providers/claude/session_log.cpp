@@ -114,7 +114,7 @@ std::optional<AgentSession> build_session(const Path& log) {
     const std::string_view raw = line->text();
     const bool in_head = index < kHeadLines;
     const bool has_usage = contains(raw, R"("usage")");
-    // Searching costs a fraction of parsing, and "name" is in both ways of naming a session.
+    // Searching costs a fraction of parsing, and "name" also finds the "renamed" of a rename.
     if (!in_head && !has_usage && !contains(raw, "name")) continue;
     const LineValue value = LineValue::parse(*line);
     if (in_head) header.take(value);
