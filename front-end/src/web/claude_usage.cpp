@@ -9,7 +9,6 @@
 #include "json/view.h"
 #include "os/environment.h"
 #include "os/process.h"
-#include "os/signals.h"
 #include "paths.h"
 #include "stores/usage_cache.h"
 #include "text/utf8.h"
@@ -54,7 +53,6 @@ header = "anthropic-beta: oauth-2025-04-20"
 Result<Json> ask_endpoint(std::string_view token) {
   const Path path = temp_dir() / fmt::format("ovrel-usage-{}.curl", process_id());
   const TemporaryFile request = TRY(TemporaryFile::create(path, kOwnerOnly));
-  const RemoveOnSignal cleanup(path);
   TRY(request.file().write(request_for(token)));
   const std::string answer = TRY(capture_output({"curl", {"-K", path}}));
   return parse_json(to_valid_utf8(answer));

@@ -50,8 +50,18 @@ Result<TemporaryFile> TemporaryFile::create(const Path& path, std::optional<unsi
   return created;
 }
 
+TemporaryFile::TemporaryFile(Path path, File file)
+    : path_(std::move(path)),
+      file_(std::move(file)),
+      on_signal_(std::make_unique<RemoveOnSignal>(path_)) {}
+
 TemporaryFile::~TemporaryFile() {
   if (file_.is_open()) ignore_failure(remove_file(path_));
+}
+
+void TemporaryFile::keep() {
+  on_signal_.reset();
+  file_ = File();
 }
 
 Result<PendingFile> PendingFile::create(const Path& path) {

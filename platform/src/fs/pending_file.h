@@ -1,16 +1,19 @@
 // Files that either appear whole or leave no trace.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string_view>
 
 #include "fs/file.h"
 #include "fs/path.h"
+#include "os/signals.h"
 #include "result.h"
 
 namespace tarnwick {
 
-/// A new file that is removed again at destruction, unless it was kept.
+/// A new file that, unless it was kept, is removed again at destruction or when a signal ends the
+/// process. For the main thread only.
 class TemporaryFile {
  public:
   /// Fails when anything is at `path` already. A given `mode` is set exactly, before the file
@@ -25,13 +28,14 @@ class TemporaryFile {
   const File& file() const { return file_; }
 
   /// Closes the file and leaves it on the disk.
-  void keep() { file_ = File(); }
+  void keep();
 
  private:
-  TemporaryFile(Path path, File file) : path_(std::move(path)), file_(std::move(file)) {}
+  TemporaryFile(Path path, File file);
 
   Path path_;
   File file_;
+  std::unique_ptr<RemoveOnSignal> on_signal_;
 };
 
 /// The next content of a file, written beside it. Until `commit` succeeds a reader, or a crash,

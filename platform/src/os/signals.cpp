@@ -23,8 +23,8 @@ void prepare_signals() {
   std::signal(SIGCHLD, SIG_DFL);
 }
 
-RemoveOnSignal::RemoveOnSignal(Path path) : path_(std::move(path)) {
-  path_to_remove = path_.c_str();
+RemoveOnSignal::RemoveOnSignal(Path path)
+    : path_(std::move(path)), outer_path_(path_to_remove.exchange(path_.c_str())) {
   for (std::size_t i = 0; i < kSignals.size(); ++i) {
     sigaction(kSignals[i], nullptr, &previous_[i]);
     if (previous_[i].sa_handler != SIG_IGN) std::signal(kSignals[i], remove_and_end);
@@ -33,7 +33,7 @@ RemoveOnSignal::RemoveOnSignal(Path path) : path_(std::move(path)) {
 
 RemoveOnSignal::~RemoveOnSignal() {
   for (std::size_t i = 0; i < kSignals.size(); ++i) sigaction(kSignals[i], &previous_[i], nullptr);
-  path_to_remove = nullptr;
+  path_to_remove = outer_path_;
 }
 
 }  // namespace tarnwick

@@ -13,7 +13,7 @@ namespace tarnwick {
 void prepare_signals();
 
 /// While it lives, a signal that asks the process to end removes `path` first.
-/// At most one may exist at a time.
+/// An inner one takes the place of an outer one for as long as it lives.
 class RemoveOnSignal {
  public:
   explicit RemoveOnSignal(Path path);
@@ -25,6 +25,7 @@ class RemoveOnSignal {
   static constexpr std::array kSignals = {SIGHUP, SIGINT, SIGQUIT, SIGTERM};
 
   Path path_;
+  const char* outer_path_;
   std::array<struct sigaction, kSignals.size()> previous_{};
 };
 
