@@ -3,7 +3,6 @@
 
 #include <fmt/core.h>
 
-#include <optional>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -37,13 +36,6 @@ template <typename T>
 Result<T> with_context(fmt::format_string<const std::string&> frame, Result<T> result) {
   if (!result) return failure(frame, result.error());
   return result;
-}
-
-/// For callers to whom the reason does not matter.
-template <typename T>
-std::optional<T> to_optional(Result<T> result) {
-  if (!result) return std::nullopt;
-  return std::move(*result);
 }
 
 /// Marks a step whose failure is meant to go unreported.
