@@ -20,6 +20,12 @@ Path write_gemini_log(const std::string& name, std::string_view id, std::string_
                       fmt::format(R"({{"type":"user","content":"{}"}})", text)});
 }
 
+Path write_empty_gemini_log(const std::string& name, std::string_view id) {
+  return write_lines(".gemini/tmp/f/chats/session-" + name + ".jsonl",
+                     {fmt::format(R"({{"sessionId":"{}"}})", id),
+                      R"({"$set":{"messages":[{"type":"user","content":"context"}]}})"});
+}
+
 using Gemini = Sandbox;
 
 TEST_F(Gemini, ListsLogsWithAHeaderUnderTheirProject) {
@@ -31,6 +37,33 @@ TEST_F(Gemini, ListsLogsWithAHeaderUnderTheirProject) {
   EXPECT_EQ(only_session_of(gemini::GeminiProvider()), R"({"cwd":"/b","id":"s","messageCount":2})");
   write(".gemini/projects.json", "{");
   EXPECT_EQ(only_session_of(gemini::GeminiProvider()), R"({"id":"s","messageCount":2})");
+}
+
+TEST_F(Gemini, EmptyTwinsArePassedOverAndDeletedWithTheSession) {
+  for (const char* name : {"a", "b", "c"}) {
+    for (const char* twin : {"a", "b", "c"}) write_empty_gemini_log(twin, "s");
+    const Path log = write_gemini_log(name, "s", "talk");
+    const gemini::GeminiProvider gemini;
+    EXPECT_THAT(ids_of(*gemini.list_sessions()), ElementsAre("s"));
+    EXPECT_EQ(gemini.locate("s"), home() / log);
+    EXPECT_EQ(gemini.fts_content("s"), "talk");
+    EXPECT_TRUE(gemini.delete_session("s", false));
+    EXPECT_THAT(names_in(log.parent_path()), IsEmpty());
+  }
+}
+
+TEST_F(Gemini, OtherLogsOfOneIdAreListedAndDeletedOneByOne) {
+  for (const char* name : {"a", "b"}) write_empty_gemini_log(name, "silent");
+  write_gemini_log("sound", "s", "talk");
+  write_lines(".gemini/tmp/f/chats/session-damaged.jsonl",
+              {R"({"sessionId":"s"})", "\xff", R"({"type":"user","content":"talk"})", "\xff"});
+  const Path twin = write_empty_gemini_log("twin", "s");
+  const gemini::GeminiProvider gemini;
+  EXPECT_THAT(ids_of(*gemini.list_sessions()), UnorderedElementsAre("silent", "silent", "s", "s"));
+  EXPECT_TRUE(gemini.delete_session("silent", false));
+  EXPECT_TRUE(path_exists(twin));
+  EXPECT_TRUE(gemini.delete_session("s", false));
+  EXPECT_THAT(ids_of(*gemini.list_sessions()), UnorderedElementsAre("silent", "s"));
 }
 
 TEST_F(Gemini, Turns) {

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "extract/content.h"
+#include "fs/files.h"
 #include "json/reader.h"
 #include "json/view.h"
+#include "os/parallel.h"
 #include "providers/common/log_store.h"
 
 namespace tarnwick::providers::gemini {
@@ -39,6 +42,33 @@ std::optional<std::string_view> role_of(const LineValue& line) {
   return extract::plain_role(word);
 }
 
+std::optional<std::string> header_id(const Path& log) {
+  return read_header(log)["sessionId"].string();
+}
+
+/// Reads backwards, where a damaged line hides no turn: a log found empty may get deleted.
+bool has_turn(const Path& log) {
+  auto lines = extract::tail_lines(log, LineReader::kAllLines);
+  while (const auto line = lines.next()) {
+    if (gemini_turn(LineValue::parse(*line))) return true;
+  }
+  return false;
+}
+
+std::set<Path> empty_twins_among(const std::vector<Path>& logs) {
+  const auto ids = parallel_map(logs, header_id);
+  std::map<std::string_view, std::vector<Path>> logs_by_id;
+  for (std::size_t i = 0; i < logs.size(); ++i) {
+    if (ids[i]) logs_by_id[*ids[i]].push_back(logs[i]);
+  }
+  std::set<Path> twins;
+  for (auto& [id, of_id] : logs_by_id) {
+    if (of_id.size() == 1) continue;
+    if (std::erase_if(of_id, has_turn) > 0) twins.insert(of_id.begin(), of_id.end());
+  }
+  return twins;
+}
+
 }  // namespace
 
 GeminiProvider::GeminiProvider()
@@ -56,8 +86,23 @@ std::optional<Path> GeminiProvider::locate(const std::string& session_id) const 
 
 std::vector<Path> GeminiProvider::log_folders() const { return subfolders_named(store(), "chats"); }
 
+std::vector<Path> GeminiProvider::find_logs() const {
+  std::vector<Path> logs = FileProvider::find_logs();
+  const std::set<Path> twins = empty_twins_among(logs);
+  std::erase_if(logs, [&](const Path& log) { return twins.contains(log); });
+  return logs;
+}
+
 std::optional<std::string> GeminiProvider::locatable_id(const Path& log) const {
-  return read_header(log)["sessionId"].string();
+  return header_id(log);
+}
+
+Result<void> GeminiProvider::remove_log(const Path& log) const {
+  const auto id = header_id(log);
+  for (const Path& twin : empty_twins_among(FileProvider::find_logs())) {
+    if (header_id(twin) == id) TRY(remove_file(twin));
+  }
+  return remove_file(log);
 }
 
 std::optional<AgentSession> build_session(const Path& log, std::optional<std::string> cwd) {

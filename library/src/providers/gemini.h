@@ -5,6 +5,8 @@
 namespace tarnwick::providers::gemini {
 
 /// Gemini CLI: `~/.gemini/tmp/<project>/chats/session-*.jsonl`, with the id on the first line.
+/// Resuming a session can leave an empty twin: a log with no turn, of an id whose turns are in
+/// another log. Such a twin is passed over, and deleted with the session.
 class GeminiProvider final : public FileProvider {
  public:
   GeminiProvider();
@@ -16,7 +18,9 @@ class GeminiProvider final : public FileProvider {
 
  private:
   std::vector<Path> log_folders() const override;
+  std::vector<Path> find_logs() const override;
   std::optional<std::string> locatable_id(const Path& log) const override;
+  Result<void> remove_log(const Path& log) const override;
 };
 
 /// A log does not record its working directory, so the caller gives it.

@@ -48,7 +48,8 @@ class FileProvider : public AgentProvider {
 
   /// The folders that hold logs, in the order of the file system. By default those in `store`.
   virtual std::vector<Path> log_folders() const;
-  std::vector<Path> find_logs() const;
+  /// The logs that are listed and searched. By default all in the `log_folders`.
+  virtual std::vector<Path> find_logs() const;
 
   /// The id under which `locate` finds this log. By default the stem of a regular file.
   virtual std::optional<std::string> locatable_id(const Path& log) const;
