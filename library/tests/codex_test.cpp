@@ -117,6 +117,23 @@ TEST_F(Codex, DeleteMovesTheRolloutToTheAgentsArchive) {
     EXPECT_FALSE(path_exists(rollout));
     EXPECT_EQ(read(".codex/archived_sessions/y/m/d/rollout-a.jsonl"), header("a") + '\n');
   }
+  EXPECT_THAT(names_in(".codex/archived_sessions/y/m/d"), ElementsAre("rollout-a.jsonl"));
+}
+
+TEST_F(Codex, DeleteKeepsARolloutThatDiffersFromTheArchivedOne) {
+  const std::string archived = ".codex/archived_sessions/y/m/d/rollout-a.jsonl";
+  const std::string talk = repeat("x", 100'000);
+  const std::vector<std::pair<std::string, Strings>> versions = {
+      {archived, {header("a"), talk + "a"}},
+      {archived + ".1", {header("a"), talk + "a", "continued"}},
+      {archived + ".2", {header("a"), talk + "b"}},
+  };
+  for (const auto& [name, lines] : versions) {
+    const Path rollout = write_rollout("a", lines);
+    EXPECT_EQ(outcome_of(codex_.delete_session("a", false)), "deleted");
+    EXPECT_FALSE(path_exists(rollout));
+  }
+  for (const auto& [name, lines] : versions) EXPECT_TRUE(read(name) == as_lines(lines)) << name;
 }
 
 TEST_F(Codex, QuotaComesFromTheNewestOfFiveRolloutsThatHasOne) {

@@ -63,6 +63,13 @@ bool is_missing(const Path& path) {
   return access(*name, F_OK) < 0 && (errno == ENOENT || errno == ENOTDIR || errno == ENAMETOOLONG);
 }
 
+Path first_free_name(const Path& path) {
+  Path name = path;
+  for (int number = 1; link_info(name); ++number)
+    name = fmt::format("{}.{}", path.native(), number);
+  return name;
+}
+
 Result<std::vector<Path>> list_folder(const Path& folder) {
   const char* const name = TRY(to_c_path(folder));
   const std::unique_ptr<DIR, int (*)(DIR*)> listing(opendir(name), closedir);
@@ -89,6 +96,19 @@ Result<std::string> read_file(const Path& path) { return TRY(File::open(path)).r
 
 Result<std::string> read_text_file(const Path& path) {
   return read_file(path).and_then(require_utf8);
+}
+
+Result<bool> have_same_bytes(const Path& left, const Path& right) {
+  const File left_file = TRY(File::open(left));
+  const File right_file = TRY(File::open(right));
+  std::array<char, kCopyBlockSize> left_block;
+  std::array<char, kCopyBlockSize> right_block;
+  while (true) {
+    const std::string_view left_bytes(left_block.data(), TRY(left_file.read(left_block)));
+    const std::string_view right_bytes(right_block.data(), TRY(right_file.read(right_block)));
+    if (left_bytes != right_bytes) return false;
+    if (left_bytes.empty()) return true;
+  }
 }
 
 Result<void> create_folders(const Path& folder) {

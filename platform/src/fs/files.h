@@ -33,6 +33,8 @@ bool is_file(const Path& path);
 bool is_folder(const Path& path);
 /// Whether it is certain that nothing is there. What can't be examined is not missing.
 bool is_missing(const Path& path);
+/// The first of `path`, `<path>.1`, `<path>.2` and so on at which nothing is, not even a link.
+Path first_free_name(const Path& path);
 
 /// The paths of a folder's entries, in the order the file system gives them.
 Result<std::vector<Path>> list_folder(const Path& folder);
@@ -44,6 +46,8 @@ std::optional<Path> first_file_named(std::string_view name, const std::vector<Pa
 Result<std::string> read_file(const Path& path);
 /// Fails when the file is not valid UTF-8.
 Result<std::string> read_text_file(const Path& path);
+/// Compares two files of any size.
+Result<bool> have_same_bytes(const Path& left, const Path& right);
 
 /// Creates a folder with its missing ancestors. The empty path is the current folder.
 Result<void> create_folders(const Path& folder);

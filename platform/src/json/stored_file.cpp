@@ -5,16 +5,10 @@
 namespace tarnwick {
 namespace {
 
-Path free_damaged_name(const Path& path) {
-  const std::string first = path.native() + ".damaged";
-  Path name = first;
-  for (int number = 1; link_info(name); ++number) name = fmt::format("{}.{}", first, number);
-  return name;
-}
-
 Result<void> keep_damaged(const Path& path, std::string_view bytes) {
   const unsigned mode = TRY(file_info(path)).mode;
-  TemporaryFile copy = TRY(TemporaryFile::create(free_damaged_name(path), mode));
+  const Path name = first_free_name(path.native() + ".damaged");
+  TemporaryFile copy = TRY(TemporaryFile::create(name, mode));
   TRY(copy.file().write(bytes));
   TRY(copy.file().sync());
   copy.keep();

@@ -68,9 +68,9 @@ Result<void> CodexProvider::remove_log(const Path& rollout) const {
   const Path relative = rollout.lexically_relative(store());
   if (relative.empty() || *relative.begin() == "..") return failure("prefix not found");
   const Path archived = root() / "archived_sessions" / relative;
-  if (path_exists(archived)) return remove_file(rollout);
+  if (have_same_bytes(rollout, archived).value_or(false)) return remove_file(rollout);
   TRY(create_folders(archived.parent_path()));
-  return rename_path(rollout, archived);
+  return rename_path(rollout, first_free_name(archived));
 }
 
 }  // namespace tarnwick::providers::codex
