@@ -31,6 +31,17 @@ TEST_F(Archive, ASessionComesBackFromItsCopyByteForByte) {
   }
 }
 
+TEST_F(Archive, AMovedSessionIsNotRestoredIntoItsOldProject) {
+  write_claude_session("s", {"hello"});
+  run({"move", "s", "/w", "/other"});
+  run({"archive", "claude", "s"});
+  EXPECT_EQ(run({"archive-restore", "claude", "s"}),
+            prints(R"({"imported":[],"skippedExisting":["s"],"skippedMissing":[]})"));
+  EXPECT_THAT(names_in(kProjects / "-w"), IsEmpty());
+  run({"import", kCopies / "s.zip"});
+  EXPECT_THAT(names_in(kProjects / "-w"), ElementsAre("s.jsonl"));
+}
+
 TEST_F(Archive, WithoutANewCopyTheOldOneStaysAndNothingIsMarked) {
   install_command("opencode", R"(echo '[{"id":"s"}]')");
   EXPECT_EQ(run({"archive", "opencode", "s"}), prints(R"({"written":0})"));

@@ -67,7 +67,8 @@ Result<Json> archive_restore(Args args) {
   if (args[0] != "claude") return failure("restaurar solo está soportado para Claude por ahora");
   const auto copy = archived_copy(args[0], args[1]);
   if (!copy || !path_exists(*copy)) return failure("no hay copia archivada de esta sesión");
-  return with_context("restore falló: {}", import_into_claude(*copy));
+  return with_context("restore falló: {}",
+                      import_into_claude(*copy, transfer::SkipIfIn::AnyProject));
 }
 
 }  // namespace tarnwick::commands

@@ -28,9 +28,9 @@ Result<transfer::ExportItems> items_to_export(const AgentProvider& provider,
   return transfer::ExportItems{{*session, item}};
 }
 
-Result<transfer::ImportOutcome> import_into_claude(const Path& zip) {
+Result<transfer::ImportOutcome> import_into_claude(const Path& zip, transfer::SkipIfIn skip) {
   const Path base = claude_projects_dir();
-  return transfer::import_archive_routed(zip, base, base / "ovrel-imported");
+  return transfer::import_archive_routed(zip, base, base / "ovrel-imported", skip);
 }
 
 Result<Json> export_cmd(Args args) {
@@ -45,7 +45,8 @@ Result<Json> export_cmd(Args args) {
 
 Result<Json> import_cmd(Args args) {
   if (args.empty()) return failure("uso: import <zip>");
-  return with_context("import falló: {}", import_into_claude(args[0]));
+  return with_context("import falló: {}",
+                      import_into_claude(args[0], transfer::SkipIfIn::TargetFolder));
 }
 
 Result<Json> move_cmd(Args args) {

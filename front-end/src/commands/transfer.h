@@ -12,6 +12,6 @@ Result<transfer::ExportItems> items_to_export(const AgentProvider& provider,
                                               const std::string& session_id);
 
 /// Unpacks an archive into Claude Code's store.
-Result<transfer::ImportOutcome> import_into_claude(const Path& zip);
+Result<transfer::ImportOutcome> import_into_claude(const Path& zip, transfer::SkipIfIn skip);
 
 }  // namespace tarnwick::commands

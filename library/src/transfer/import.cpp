@@ -45,13 +45,15 @@ Result<void> unpack_session(const ZipReader& archive, std::string_view id, const
 }
 
 Result<void> import_session(const ZipReader& archive, const ManifestSessionInfo& session,
-                            const Path& target, ImportOutcome& outcome) {
+                            const Path& target, const std::vector<Path>& other_folders,
+                            ImportOutcome& outcome) {
   const std::string log_entry = log_entry_name(session.id);
+  const std::string log_name = session.id + ".jsonl";
   if (!archive.has_entry(log_entry)) {
     outcome.skippedMissing.push_back(session.id);
   } else if (!is_safe_id(session.id)) {
     return suspicious(log_entry);
-  } else if (path_exists(target / (session.id + ".jsonl"))) {
+  } else if (path_exists(target / log_name) || first_file_named(log_name, other_folders)) {
     outcome.skippedExisting.push_back(session.id);
   } else {
     TRY(unpack_session(archive, session.id, target));
@@ -70,14 +72,16 @@ Json ImportOutcome::serialize() const {
   });
 }
 
-Result<ImportOutcome> import_archive_routed(const Path& zip, const Path& base,
-                                            const Path& fallback) {
+Result<ImportOutcome> import_archive_routed(const Path& zip, const Path& base, const Path& fallback,
+                                            SkipIfIn skip) {
   const ZipReader archive = TRY(open_archive(zip));
   const std::vector<ManifestSessionInfo> sessions = TRY(read_manifest(archive));
+  const auto other_folders = skip == SkipIfIn::AnyProject ? entries_of(base) : std::vector<Path>();
   ImportOutcome outcome;
   for (const ManifestSessionInfo& session : sessions) {
     const std::string project = providers::claude::encode_project_dir(session.cwd.value_or(""));
-    TRY(import_session(archive, session, project.empty() ? fallback : base / project, outcome));
+    const Path target = project.empty() ? fallback : base / project;
+    TRY(import_session(archive, session, target, other_folders, outcome));
   }
   return outcome;
 }
