@@ -42,6 +42,30 @@ TEST_F(Archive, AMovedSessionIsNotRestoredIntoItsOldProject) {
   EXPECT_THAT(names_in(kProjects / "-w"), ElementsAre("s.jsonl"));
 }
 
+TEST_F(Archive, ACopyIsNoMoreReadableThanItsSource) {
+  const Path log = write_claude_session("s", {"hello"});
+  const Path side_file = write(kProjects / "-w/s/side", "");
+  const char* const script = R"(PATH=/usr/bin:/bin; umask $1; chmod $2 $5; chmod $3 $6
+      rm -f new.zip $7; touch old.zip; chmod 664 old.zip
+      { "$cli" export claude s new.zip; "$cli" export claude s old.zip; "$cli" archive claude s
+        chmod $4 $7; "$cli" archive claude s; "$cli" delete claude s
+        "$cli" archive-restore claude s; } >/dev/null
+      echo $(stat -c %a new.zip old.zip $7 $5 $6))";
+  // The umask and the modes of log, side file and earlier copy give the modes of a new export, of
+  // one over an old file, of the next copy, and of the log and side file restored from that.
+  const std::vector<std::pair<Strings, std::string>> cases = {
+      {{"022", "644", "644", "644"}, "644 644 644 644 644"},
+      {{"022", "600", "644", "644"}, "600 600 600 600 600"},
+      {{"022", "644", "440", "644"}, "640 640 640 640 640"},
+      {{"022", "644", "644", "400"}, "644 644 400 600 600"},
+      {{"077", "644", "644", "644"}, "600 644 600 600 600"},
+  };
+  for (auto [args, modes] : cases) {
+    args.insert(args.end(), {log, side_file, kCopies / "s.zip"});
+    EXPECT_EQ(shell(script, args), prints(modes));
+  }
+}
+
 TEST_F(Archive, WithoutANewCopyTheOldOneStaysAndNothingIsMarked) {
   install_command("opencode", R"(echo '[{"id":"s"}]')");
   EXPECT_EQ(run({"archive", "opencode", "s"}), prints(R"({"written":0})"));

@@ -29,8 +29,10 @@ Result<std::uint64_t> write_copy(const transfer::ExportItems& items, const Agent
   const File lock =
       TRY(with_context("no se pudo crear el archive: {}", lock_folder(copy.parent_path())));
   ignore_failure(remove_file(temporary));
-  const std::uint64_t written =
-      TRY(with_context("archive falló: {}", transfer::export_sessions(items, provider, temporary)));
+  const auto earlier = file_info(copy);
+  const unsigned withheld = earlier ? ~earlier->mode : 0;
+  const std::uint64_t written = TRY(with_context(
+      "archive falló: {}", transfer::export_sessions(items, provider, temporary, withheld)));
   if (written == 0) return written;
   if (const auto renamed = rename_path(temporary, copy); !renamed) {
     ignore_failure(remove_file(temporary));

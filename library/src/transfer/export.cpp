@@ -59,7 +59,7 @@ Result<void> add_session(ZipWriter& writer, const std::string& id, const Path& l
 }  // namespace
 
 Result<std::uint64_t> export_sessions(const ExportItems& items, const AgentProvider& provider,
-                                      const Path& dest) {
+                                      const Path& dest, unsigned withheld) {
   std::vector<LocatedSession> located;
   for (const auto& [session, item] : items) {
     if (!is_plain_name(session.id)) continue;
@@ -71,7 +71,7 @@ Result<std::uint64_t> export_sessions(const ExportItems& items, const AgentProvi
   ZipWriter writer;
   writer.add_bytes(kManifestEntry, to_pretty_json(manifest_of(located)));
   for (const LocatedSession& one : located) TRY(add_session(writer, one.session.id, one.log));
-  TRY(writer.write_to(dest));
+  TRY(writer.write_to(dest, withheld));
   return located.size();
 }
 

@@ -9,6 +9,12 @@
 namespace tarnwick::transfer {
 namespace {
 
+/// Where a session's files go, and the permissions that they don't get.
+struct Target {
+  Path folder;
+  unsigned withheld = 0;
+};
+
 Failure suspicious(std::string_view entry_name) {
   return failure("suspicious path in archive: {}", entry_name);
 }
@@ -29,23 +35,24 @@ Result<std::vector<std::string>> side_entries(const std::vector<std::string>& en
   return names;
 }
 
-Result<void> extract_member(const ZipReader& archive, const std::string& name, const Path& target) {
-  const Path out = target / name.substr(kSessionsPrefix.size());
+Result<void> extract_member(const ZipReader& archive, const std::string& name,
+                            const Target& target) {
+  const Path out = target.folder / name.substr(kSessionsPrefix.size());
   TRY(create_folders(out.parent_path()));
   ZipEntry entry = TRY(archive.open_entry(name));
   const bool is_folder_entry = name.ends_with('/') || name.ends_with('\\');
-  return is_folder_entry ? create_folders(out) : entry.extract_to(out);
+  return is_folder_entry ? create_folders(out) : entry.extract_to(out, target.withheld);
 }
 
-Result<void> unpack_session(const ZipReader& archive, std::string_view id, const Path& target) {
+Result<void> unpack_session(const ZipReader& archive, std::string_view id, const Target& target) {
   const std::vector<std::string> side_files = TRY(side_entries(archive.entry_names(), id));
-  TRY(create_folders(target));
+  TRY(create_folders(target.folder));
   for (const std::string& name : side_files) TRY(extract_member(archive, name, target));
   return extract_member(archive, log_entry_name(id), target);
 }
 
 Result<void> import_session(const ZipReader& archive, const ManifestSessionInfo& session,
-                            const Path& target, const std::vector<Path>& other_folders,
+                            const Target& target, const std::vector<Path>& other_folders,
                             ImportOutcome& outcome) {
   const std::string log_entry = log_entry_name(session.id);
   const std::string log_name = session.id + ".jsonl";
@@ -53,7 +60,7 @@ Result<void> import_session(const ZipReader& archive, const ManifestSessionInfo&
     outcome.skippedMissing.push_back(session.id);
   } else if (!is_safe_id(session.id)) {
     return suspicious(log_entry);
-  } else if (path_exists(target / log_name) || first_file_named(log_name, other_folders)) {
+  } else if (path_exists(target.folder / log_name) || first_file_named(log_name, other_folders)) {
     outcome.skippedExisting.push_back(session.id);
   } else {
     TRY(unpack_session(archive, session.id, target));
@@ -76,11 +83,12 @@ Result<ImportOutcome> import_archive_routed(const Path& zip, const Path& base, c
                                             SkipIfIn skip) {
   const ZipReader archive = TRY(open_archive(zip));
   const std::vector<ManifestSessionInfo> sessions = TRY(read_manifest(archive));
+  const unsigned withheld = TRY(file_info(zip)).withheld();
   const auto other_folders = skip == SkipIfIn::AnyProject ? entries_of(base) : std::vector<Path>();
   ImportOutcome outcome;
   for (const ManifestSessionInfo& session : sessions) {
     const std::string project = providers::claude::encode_project_dir(session.cwd.value_or(""));
-    const Path target = project.empty() ? fallback : base / project;
+    const Target target = {project.empty() ? fallback : base / project, withheld};
     TRY(import_session(archive, session, target, other_folders, outcome));
   }
   return outcome;

@@ -22,7 +22,8 @@ enum class SkipIfIn { TargetFolder, AnyProject };
 
 /// Unpacks each session into the Claude Code project folder of its working directory below
 /// `base`, or into `fallback` when it has none. Stops at the first failure. A session's log
-/// appears last, so one that failed is tried again by the next import.
+/// appears last, so one that failed is tried again by the next import. No file is more readable
+/// than the archive.
 Result<ImportOutcome> import_archive_routed(const Path& zip, const Path& base, const Path& fallback,
                                             SkipIfIn skip);
 

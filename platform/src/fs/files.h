@@ -21,6 +21,9 @@ struct FileInfo {
   unsigned mode = 0;
   /// Seconds since the epoch; absent for a time before it.
   std::optional<double> mtime;
+
+  /// The permissions that group and others lack, and so must lack on a copy.
+  unsigned withheld() const { return ~mode & 077; }
 };
 
 Result<FileInfo> file_info(const Path& path);

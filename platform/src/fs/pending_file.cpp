@@ -44,9 +44,11 @@ std::string unique_name() {
 
 }  // namespace
 
-Result<TemporaryFile> TemporaryFile::create(const Path& path, std::optional<unsigned> mode) {
-  TemporaryFile created(path, TRY(File::create_new(path, mode.value_or(DEFFILEMODE))));
-  if (mode) TRY(created.file_.set_mode(*mode));
+Result<TemporaryFile> TemporaryFile::create(const Path& path, std::optional<unsigned> mode,
+                                            unsigned withheld) {
+  const unsigned allowed = mode.value_or(DEFFILEMODE) & ~withheld;
+  TemporaryFile created(path, TRY(File::create_new(path, allowed)));
+  if (mode) TRY(created.file_.set_mode(allowed));
   return created;
 }
 
@@ -64,10 +66,10 @@ void TemporaryFile::keep() {
   file_ = File();
 }
 
-Result<PendingFile> PendingFile::create(const Path& path) {
+Result<PendingFile> PendingFile::create(const Path& path, unsigned withheld) {
   const std::optional<unsigned> mode = TRY(mode_to_keep(path));
   Path target = TRY(resolve_links(path));
-  auto temporary = TRY(TemporaryFile::create(target.parent_path() / unique_name(), mode));
+  auto temporary = TRY(TemporaryFile::create(target.parent_path() / unique_name(), mode, withheld));
   return PendingFile(std::move(target), std::move(temporary));
 }
 

@@ -17,8 +17,10 @@ namespace tarnwick {
 class TemporaryFile {
  public:
   /// Fails when anything is at `path` already. A given `mode` is set exactly, before the file
-  /// holds anything; without one the umask decides.
-  static Result<TemporaryFile> create(const Path& path, std::optional<unsigned> mode);
+  /// holds anything; without one the umask decides. Either way it never has a `withheld`
+  /// permission.
+  static Result<TemporaryFile> create(const Path& path, std::optional<unsigned> mode,
+                                      unsigned withheld = 0);
 
   TemporaryFile(TemporaryFile&&) noexcept = default;
   TemporaryFile& operator=(TemporaryFile&&) = delete;
@@ -43,7 +45,8 @@ class TemporaryFile {
 class PendingFile {
  public:
   /// Fails when `path` names something that is not a regular file, or that we may not write.
-  static Result<PendingFile> create(const Path& path);
+  /// The new content gets none of the `withheld` permissions, whatever the old one had.
+  static Result<PendingFile> create(const Path& path, unsigned withheld = 0);
 
   const File& file() const { return temporary_.file(); }
 

@@ -31,8 +31,8 @@ Result<std::string> ZipEntry::read_text() {
       .and_then(require_utf8);
 }
 
-Result<void> ZipEntry::extract_to(const Path& path) {
-  PendingFile pending = TRY(PendingFile::create(path));
+Result<void> ZipEntry::extract_to(const Path& path, unsigned withheld) {
+  PendingFile pending = TRY(PendingFile::create(path, withheld));
   TRY(copy_blocks([&](std::span<char> block) { return read(block); },
                   [&](std::string_view block) { return pending.file().write(block); }));
   return pending.commit();

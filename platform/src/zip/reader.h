@@ -23,7 +23,8 @@ class ZipEntry {
   Result<std::string> read_text();
 
   /// Streams the entry into a file, which appears only when whole and of the right checksum.
-  Result<void> extract_to(const Path& path);
+  /// It gets none of the `withheld` permissions.
+  Result<void> extract_to(const Path& path, unsigned withheld = 0);
 
  private:
   friend class ZipReader;

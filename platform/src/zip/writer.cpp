@@ -71,13 +71,14 @@ void ZipWriter::add_bytes(std::string name, std::string bytes) {
 
 Result<void> ZipWriter::add_file(std::string name, const Path& source) {
   TRY(File::open(source));
-  const std::uint64_t size = TRY(file_info(source)).size;
-  entries_.push_back({std::move(name), FileContent{source, size}});
+  const FileInfo info = TRY(file_info(source));
+  entries_.push_back({std::move(name), FileContent{source, info.size}});
+  withheld_by_files_ |= info.withheld();
   return {};
 }
 
-Result<void> ZipWriter::write_to(const Path& path) const {
-  PendingFile pending = TRY(PendingFile::create(path));
+Result<void> ZipWriter::write_to(const Path& path, unsigned withheld) const {
+  PendingFile pending = TRY(PendingFile::create(path, withheld | withheld_by_files_));
   TRY(write_archive(entries_, pending.file()));
   return pending.commit();
 }

@@ -30,10 +30,12 @@ class ZipWriter {
   Result<void> add_file(std::string name, const Path& source);
 
   /// Creates or replaces `path`. On failure, what was there stays and nothing else is left.
-  Result<void> write_to(const Path& path) const;
+  /// It gets none of the `withheld` permissions, nor one that an added file withholds.
+  Result<void> write_to(const Path& path, unsigned withheld = 0) const;
 
  private:
   std::vector<Entry> entries_;
+  unsigned withheld_by_files_ = 0;
 };
 
 }  // namespace tarnwick
