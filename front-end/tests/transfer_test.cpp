@@ -129,7 +129,7 @@ TEST_F(Transfer, ImportRoutesByDirectoryAndOverwritesNoLog) {
 }
 
 TEST_F(Transfer, AHostileArchiveWritesNothing) {
-  for (const std::string id : {".", "..", "", "../up", "/abs", "--help"}) {
+  for (const std::string id : {".", "..", "", "../up", "/abs", "--help", "memory"}) {
     const std::string log = "sessions/" + id + ".jsonl";
     write_zip("in.zip", {manifest(R"({"id":")" + id + "\"}"), {"sessions/./x", ""}, {log, ""}});
     EXPECT_EQ(run({"import", "in.zip"}), fails("import falló: suspicious path in archive: " + log));

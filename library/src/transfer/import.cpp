@@ -19,8 +19,11 @@ Failure suspicious(std::string_view entry_name) {
   return failure("suspicious path in archive: {}", entry_name);
 }
 
-/// An id becomes a file name, and later an argument of the agent's command.
-bool is_safe_id(std::string_view id) { return is_plain_name(id) && !id.starts_with('-'); }
+/// An id becomes a file name, and later an argument of the agent's command. It also names the
+/// side folder, and "memory" is where Claude Code keeps a project's memory.
+bool is_safe_id(std::string_view id) {
+  return is_plain_name(id) && !id.starts_with('-') && id != "memory";
+}
 
 /// The entries of a session's side folder, provided that none of them leads out of it.
 Result<std::vector<std::string>> side_entries(const std::vector<std::string>& entry_names,
