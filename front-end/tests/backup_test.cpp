@@ -25,6 +25,7 @@ TEST_F(Backup, RestoresTheBytesOfTheFilesItHeld) {
 }
 
 TEST_F(Backup, AFullDiskSpoilsNeitherAnOldBackupNorACatalogueFile) {
+  write(kConfig / "session-metadata.json", noise(5000));
   write(kConfig / "project-names.json", noise(5000));
   write(kConfig / "templates.json", "small");
   run({"backup", "out/b.zip"});
@@ -34,9 +35,19 @@ TEST_F(Backup, AFullDiskSpoilsNeitherAnOldBackupNorACatalogueFile) {
   EXPECT_EQ(snapshot("out"), backups);
 
   write(kConfig / "project-names.json", "current");
+  write(kConfig / "templates.json", "current");
   EXPECT_EQ(run_on_full_disk({"restore", "out/b.zip"}),
-            prints(R"({"restored":["templates.json"]})"));
+            fails("no se pudo restaurar session-metadata.json: File too large (os error 27)"));
   EXPECT_EQ(read(kConfig / "project-names.json"), "current");
+  EXPECT_EQ(read(kConfig / "templates.json"), "small");
+}
+
+TEST_F(Backup, AnUnreadableFileFailsItAndTheOldBackupStays) {
+  write("b.zip", "old");
+  write(kConfig / "templates.json/inside", "");
+  EXPECT_EQ(run({"backup", "b.zip"}),
+            fails("no se pudo leer templates.json: Is a directory (os error 21)"));
+  EXPECT_EQ(read("b.zip"), "old");
 }
 
 TEST_F(Backup, RestoreChecksTheArchiveBeforeTouchingAnything) {

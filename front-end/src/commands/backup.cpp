@@ -52,6 +52,21 @@ Result<void> restore_file(const ZipReader& archive, const Path& catalogue_file) 
   return entry.extract_to(catalogue_file);
 }
 
+/// Tries every file that the archive holds, and gives their names or the first failure.
+Result<std::vector<std::string>> restore_files(const ZipReader& archive) {
+  std::vector<std::string> names;
+  std::optional<Failure> first_failure;
+  for (const Path& file : catalogue_files()) {
+    if (!archive.has_entry(entry_name(file))) continue;
+    names.push_back(file_name_text(file));
+    const auto restored = restore_file(archive, file);
+    if (restored || first_failure) continue;
+    first_failure = failure("no se pudo restaurar {}: {}", names.back(), restored.error());
+  }
+  if (first_failure) return *first_failure;
+  return names;
+}
+
 }  // namespace
 
 Result<Json> backup(Args args) {
@@ -61,8 +76,9 @@ Result<Json> backup(Args args) {
   writer.add_bytes(transfer::kManifestEntry, to_pretty_json(backup_manifest()));
   std::uint64_t written = 0;
   for (const Path& file : catalogue_files()) {
+    if (is_missing(file)) continue;
     auto bytes = read_file(file);
-    if (!bytes) continue;
+    if (!bytes) return failure("no se pudo leer {}: {}", file_name_text(file), bytes.error());
     writer.add_bytes(entry_name(file), std::move(*bytes));
     ++written;
   }
@@ -80,10 +96,7 @@ Result<Json> restore(Args args) {
   TRY(check_manifest(archive));
 
   ignore_failure(create_folders(config_dir()));
-  std::vector<std::string> restored;
-  for (const Path& file : catalogue_files()) {
-    if (restore_file(archive, file)) restored.push_back(file_name_text(file));
-  }
+  const std::vector<std::string> restored = TRY(restore_files(archive));
   return json_object({{"restored", restored}});
 }
 
