@@ -99,5 +99,16 @@ TEST_F(Dispatch, OnlyTheFlagRightAfterTheIdDeletesARunningSession) {
   }
 }
 
+TEST_F(Dispatch, ADeleteThatFailsOnTheSideFolderCanBeRunAgain) {
+  const Path log = write_claude_session("s", {"hi"});
+  // Too deep for so few descriptors: unlike a permission, that stops root too.
+  write(kProjects / "-w/s" / repeat("d/", 60) / "file", "");
+  EXPECT_EQ(shell(R"(ulimit -n 40; "$cli" delete claude s)"),
+            fails("delete falló: delete failed: Too many open files (os error 24)"));
+  EXPECT_TRUE(path_exists(log));
+  EXPECT_EQ(run({"delete", "claude", "s"}), prints(R"({"ok":true})"));
+  EXPECT_THAT(names_in(log.parent_path()), IsEmpty());
+}
+
 }  // namespace
 }  // namespace tarnwick

@@ -97,9 +97,10 @@ std::optional<Argv> ClaudeProvider::compact_argv(const std::string& session_id) 
 }
 
 Result<void> ClaudeProvider::remove_log(const Path& log) const {
-  TRY(remove_file(log));
+  // The log goes last, since only by it can another try find the side folder.
   const Path side_folder = side_folder_of(log);
-  return is_folder(side_folder) ? remove_tree(side_folder) : Result<void>();
+  if (is_folder(side_folder)) TRY(remove_tree(side_folder));
+  return remove_file(log);
 }
 
 Result<void> ClaudeProvider::remove_session_env(const std::string& session_id) const {
