@@ -87,6 +87,19 @@ TEST_F(ClaudeLog, ContextComesFromTheLastUsageLine) {
   EXPECT_EQ(build({with_input("1"), R"({"usage":)"}).contextWindow, std::nullopt);
 }
 
+TEST_F(ClaudeLog, AnApiErrorOrTheCostCommandLeavesModelAndContext) {
+  const std::vector<std::pair<std::string, std::optional<std::uint64_t>>> cases = {
+      {answer(R"("b")", "<synthetic>", R"("input_tokens":0)"), 7},
+      {R"({"commandRun":{"command":"usage"}})", 7},
+      {R"({"command":"usage","result":{"usage" :1}})", std::nullopt},
+  };
+  for (const auto& [line, context] : cases) {
+    const AgentSession session = build({answer(R"("a")", "m", R"("input_tokens":7)"), line});
+    EXPECT_EQ(session.model, "m") << line;
+    EXPECT_EQ(session.contextTokens, context) << line;
+  }
+}
+
 TEST_F(ClaudeLog, LimitsAndDamageEndTheReadingButNotTheCount) {
   EXPECT_EQ(summary_of(build({R"({"name":"A"})", "\xff", R"({"name":"B"})"})),
             R"({"id":"s","messageCount":3,"title":"A"})");

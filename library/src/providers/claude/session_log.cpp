@@ -20,6 +20,9 @@ constexpr std::uint64_t kMaxCountedBytes = std::uint64_t{50} << 20;
 constexpr std::uint64_t kStandardWindow = 200'000;
 constexpr std::uint64_t kLargeWindow = 1'000'000;
 constexpr std::string_view kRenamed = "Session renamed to:";
+constexpr std::string_view kUsage = R"("usage")";
+/// Stands for the model on a line that Claude Code made up itself, such as an API error.
+constexpr std::string_view kNoModel = "<synthetic>";
 
 std::optional<std::string_view> first_text(const LineValue& content) {
   for (const LineValue& part : content.elements()) {
@@ -64,6 +67,15 @@ std::optional<std::string_view> custom_name_of(std::string_view raw, const LineV
   return parse_rename_stdout(line["content"].text().value_or(""));
 }
 
+/// Whether "usage" is the name of a member at any depth, and not only a value.
+bool has_usage_member(std::string_view raw) {
+  for (auto at = raw.find(kUsage); at != std::string_view::npos; at = raw.find(kUsage, at + 1)) {
+    const std::size_t next = raw.find_first_not_of(" \t\r", at + kUsage.size());
+    if (next != std::string_view::npos && raw[next] == ':') return true;
+  }
+  return false;
+}
+
 /// What all lines of a log tell. Each field but the cost keeps the last value found.
 struct SessionTotals {
   CostLedger cost;
@@ -71,11 +83,13 @@ struct SessionTotals {
   std::uint64_t context_tokens = 0;
   std::optional<std::string> custom_name;
 
-  void take_usage(const LineValue& message) {
+  void take_usage(std::string_view raw, const LineValue& message) {
     const LineValue usage = message["usage"];
+    const auto answering_model = message["model"].text();
+    if (answering_model == kNoModel) return;
+    if (!usage.exists() && !has_usage_member(raw)) return;
     const TokenUsage tokens = TokenUsage::from(usage);
     context_tokens = tokens.context();
-    const auto answering_model = message["model"].text();
     if (!answering_model || !usage.exists()) return;
     model = *answering_model;
     cost.charge(message["id"].text(), *answering_model, tokens);
@@ -113,12 +127,12 @@ std::optional<AgentSession> build_session(const Path& log) {
   for (std::size_t index = 0; const auto line = lines.next(); ++index) {
     const std::string_view raw = line->text();
     const bool in_head = index < kHeadLines;
-    const bool has_usage = contains(raw, R"("usage")");
+    const bool has_usage = contains(raw, kUsage);
     // Searching costs a fraction of parsing, and "name" also finds the "renamed" of a rename.
     if (!in_head && !has_usage && !contains(raw, "name")) continue;
     const LineValue value = LineValue::parse(*line);
     if (in_head) header.take(value);
-    if (has_usage) totals.take_usage(value["message"]);
+    if (has_usage) totals.take_usage(raw, value["message"]);
     totals.take_name(raw, value);
   }
   fill_in(*session, header, totals);
