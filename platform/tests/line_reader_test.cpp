@@ -76,5 +76,20 @@ TEST_F(LineReading, ALineIsExactlyOneJsonValue) {
   EXPECT_EQ(next_value(lines)->u64(), 12U);
 }
 
+TEST_F(LineReading, HalfASurrogatePairReadsAsTheReplacementCharacter) {
+  const std::vector<std::pair<std::string, std::optional<std::string>>> cases = {
+      {R"("cut \ud83d")", "cut �"},
+      {R"("\uDE00 cut")", "� cut"},
+      {R"("\ud83d\u0041")", "�A"},
+      {R"("\ud83d\ud83c\udfee\udfee")", "�🏮�"},
+      {R"("\\ud83d \\\ud83d\\udc00")", R"(\ud83d \�\udc00)"},
+      {R"("\ud83d \ud8")", std::nullopt},
+  };
+  for (const auto& [line, text] : cases) {
+    LineReader lines(write("f", line));
+    EXPECT_EQ(next_value(lines)->string(), text) << line;
+  }
+}
+
 }  // namespace
 }  // namespace tarnwick

@@ -16,7 +16,8 @@ namespace tarnwick {
 /// way. It and its texts are valid until the same thread parses another line.
 class LineValue {
  public:
-  /// A line that is not one JSON value gives a missing value.
+  /// A line that is not one JSON value gives a missing value. Half a surrogate pair, which an
+  /// agent leaves when it cuts a text inside an emoji, reads as U+FFFD.
   static LineValue parse(Line line);
 
   LineValue() = default;
