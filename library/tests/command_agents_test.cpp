@@ -53,13 +53,16 @@ TEST_F(CommandAgents, GooseRowsBecomeSessions) {
     {"id":"a","name":"CLI Session","created_at":"2025-01-02T03:04:05Z","updated_at":"garbage",
      "provider_name":"openai","model_config":{"model":5}},
     {"id":"b","name":"Fix","working_dir":"/w","created_at":"2025-01-02T03:04:05Z",
-     "message_count":3,"total_tokens":40,"accumulated_cost":1,"model_config":{"model":"m"}}])");
+     "message_count":3,"total_tokens":40,"accumulated_cost":1,
+     "model_config":{"model":"m","model_name":"n"}},
+    {"id":"c","provider_name":"openai","model_config":{"model_name":"n"}}])");
   const Sessions sessions = goose_.list_sessions().value();
-  ASSERT_EQ(sessions.size(), 2U);
+  ASSERT_EQ(sessions.size(), 3U);
   EXPECT_EQ(summary_of(sessions[0]), R"({"id":"a","model":"openai","startedAt":1735787045.0})");
   EXPECT_EQ(summary_of(sessions[1]),
             R"({"contextTokens":40,"costUsd":1.0,"cwd":"/w","id":"b","messageCount":3,)"
             R"("model":"m","startedAt":1735787045.0,"title":"Fix"})");
+  EXPECT_EQ(sessions[2].model, "n");
   EXPECT_EQ(sessions[0].lastActivity, 0.0);
   EXPECT_EQ(sessions[1].lastActivity, 1735787045.0);
 }

@@ -30,8 +30,15 @@ struct GooseRow {
   std::optional<std::string> provider_name;
   std::optional<Json> model_config;
 
+  std::optional<std::string> model() const {
+    const JsonView config = model_config ? JsonView(*model_config) : JsonView();
+    for (const char* key : {"model", "model_name"}) {
+      if (auto given = config[key].string()) return given;
+    }
+    return provider_name;
+  }
+
   AgentSession to_session() const {
-    const auto model = model_config ? JsonView(*model_config)["model"].string() : std::nullopt;
     return {.provider = "goose",
             .id = id,
             .title = name == "" || name == "CLI Session" ? std::nullopt : name,
@@ -39,7 +46,7 @@ struct GooseRow {
             .messageCount = message_count,
             .lastActivity = seconds_of(updated_at ? updated_at : created_at).value_or(0.0),
             .contextTokens = total_tokens,
-            .model = model ? model : provider_name,
+            .model = model(),
             .startedAt = seconds_of(created_at),
             .costUsd = accumulated_cost};
   }
