@@ -80,7 +80,8 @@ TEST_F(Usage, NothingIsFetchedWithoutNeedOrWithoutAUsableToken) {
 
 TEST_F(Usage, AFailedFetchFallsBackToAnOldCache) {
   write_cache(999'000);
-  for (const char* script : {"cat answer; exit 28", "echo '<html>'", R"(echo '{"error":1}')"}) {
+  for (const char* script : {"cat answer; exit 28", "echo '<html>'", R"(echo '{"error":1}')",
+                             "cat answer; printf %1048576s"}) {
     install_command("curl", script);
     EXPECT_THAT(labels_of(run({"scan"})), ElementsAre("cached")) << script;
     expect_no_request_file();
@@ -128,6 +129,15 @@ TEST_F(Status, APageThatSaysNothingUsableIsLeftOut) {
     install_command("curl", script);
     EXPECT_EQ(run({"service-status"}), prints("[]")) << script;
   }
+}
+
+TEST_F(Status, ReadingStopsAtAnAnswerOverOneMebibyte) {
+  write("answer", R"({"status":{"indicator":"none"}})");
+  install_command("curl", R"sh(printf %1048576s "$(cat answer)")sh");
+  EXPECT_EQ(run({"service-status"}).json().size(), 2U);
+  install_command("curl", R"sh(printf %1048577s "$(cat answer)"; sleep 10; touch outlived)sh");
+  EXPECT_EQ(run({"service-status"}), prints("[]"));
+  EXPECT_FALSE(path_exists("outlived"));
 }
 
 }  // namespace

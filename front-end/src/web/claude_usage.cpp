@@ -8,10 +8,10 @@
 #include "json/reader.h"
 #include "json/view.h"
 #include "os/environment.h"
-#include "os/process.h"
 #include "paths.h"
 #include "stores/usage_cache.h"
 #include "text/utf8.h"
+#include "web/curl.h"
 
 namespace tarnwick {
 namespace {
@@ -54,7 +54,7 @@ Result<Json> ask_endpoint(std::string_view token) {
   const Path path = temp_dir() / fmt::format("ovrel-usage-{}.curl", process_id());
   const TemporaryFile request = TRY(TemporaryFile::create(path, kOwnerOnly));
   TRY(request.file().write(request_for(token)));
-  const std::string answer = TRY(capture_output({"curl", {"-K", path}}));
+  const std::string answer = TRY(run_curl({"-K", path}));
   return parse_json(to_valid_utf8(answer));
 }
 

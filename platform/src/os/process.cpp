@@ -31,21 +31,24 @@ constexpr milliseconds kBlindWait{2};
 /// The read end of a child's standard output, and what has come through it.
 class OutputCollector {
  public:
-  explicit OutputCollector(File pipe) : pipe_(std::move(pipe)) {}
+  OutputCollector(File pipe, std::optional<std::size_t> limit)
+      : pipe_(std::move(pipe)), limit_(limit) {}
 
   /// Blocks until there is output to collect, `other` turns readable or the time is up.
-  void collect(Clock::time_point until, int other = -1) {
+  Result<void> collect(Clock::time_point until, int other = -1) {
     const auto left = std::chrono::ceil<milliseconds>(until - Clock::now()).count();
     const auto wait = std::clamp<std::int64_t>(left, 0, std::numeric_limits<int>::max());
     std::array<pollfd, 2> watched = {{{pipe_.descriptor(), POLLIN, 0}, {other, POLLIN, 0}}};
     poll(watched.data(), watched.size(), static_cast<int>(wait));
     if (watched[0].revents != 0) read_block();
+    if (limit_ && received_ > *limit_) return failure("output too large");
+    return {};
   }
 
   /// Collects until the pipe ends or the time is up. What is in it already is taken in any case.
-  std::string finish(Clock::time_point deadline) {
+  Result<std::string> finish(Clock::time_point deadline) {
     while (pipe_.is_open()) {
-      collect(deadline);
+      TRY(collect(deadline));
       if (Clock::now() >= deadline) break;
     }
     return std::move(output_);
@@ -65,6 +68,7 @@ class OutputCollector {
   }
 
   File pipe_;
+  std::optional<std::size_t> limit_;
   std::string output_;
   std::size_t received_ = 0;
 };
@@ -80,7 +84,7 @@ Result<Running> start(const Invocation& invocation) {
   File read_end(ends[0]);
   const File write_end(ends[1]);
   Child child = TRY(Child::spawn(invocation, write_end));
-  return Running{std::move(child), OutputCollector(std::move(read_end))};
+  return Running{std::move(child), OutputCollector(std::move(read_end), invocation.max_output)};
 }
 
 /// The wait status, or nothing when the deadline came first.
@@ -89,8 +93,8 @@ Result<std::optional<int>> wait_for_exit(Running& running, Clock::time_point dea
   while (true) {
     const std::optional<int> status = TRY(running.child.try_wait());
     if (status || Clock::now() >= deadline) return status;
-    running.output.collect(exit_descriptor < 0 ? Clock::now() + kBlindWait : deadline,
-                           exit_descriptor);
+    TRY(running.output.collect(exit_descriptor < 0 ? Clock::now() + kBlindWait : deadline,
+                               exit_descriptor));
   }
 }
 
@@ -105,7 +109,7 @@ std::string describe(int status) {
 }  // namespace
 
 Result<std::string> capture_output(const Invocation& invocation) {
-  const auto& [program, args, folder, timeout] = invocation;
+  const auto& [program, args, folder, timeout, max_output] = invocation;
   auto running = start(invocation);
   if (!running) return failure("{}: {}", program, running.error());
 

@@ -20,6 +20,8 @@ struct Invocation {
   std::optional<Path> folder;
   /// After this long the child is killed.
   std::optional<std::chrono::nanoseconds> timeout;
+  /// When it prints more bytes than this, the reading stops and the child is killed.
+  std::optional<std::size_t> max_output;
 };
 
 /// Runs a program and gives its standard output, provided that it exits with status 0.
