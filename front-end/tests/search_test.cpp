@@ -14,6 +14,20 @@ TEST_F(Search, AHitShowsTheFirstMatchInItsOwnSpelling) {
   EXPECT_EQ(run({"search-content", ""}), prints("[]"));
 }
 
+TEST_F(Search, LooksThroughEveryAgentThatKeepsLogs) {
+  write_claude_session("s", {"key"});
+  write_lines(".codex/sessions/y/m/d/rollout-s.jsonl",
+              {R"({"type":"session_meta","payload":{"id":"s"}})",
+               R"({"type":"event_msg","payload":{"type":"user_message","message":"key"}})"});
+  write_lines(".gemini/tmp/p/chats/session-1.jsonl",
+              {R"({"sessionId":"s"})", R"({"type":"user","content":"key"})"});
+  write(".qwen/projects/p/chats/s.jsonl", R"({"type":"user","message":{"content":"key"}})");
+  write(".factory/sessions/p/s.jsonl",
+        R"({"type":"message","message":{"role":"user","content":"key"}})");
+  EXPECT_THAT(column(run({"search-content", "key"}).json(), "provider"),
+              ElementsAre("claude", "codex", "gemini", "qwen", "factory"));
+}
+
 TEST_F(Search, TheWindowLiesAroundTheMatchOnWholeCharacters) {
   const std::vector<std::pair<std::string, std::string>> cases = {
       {repeat("a", 99) + "KEY" + repeat("b", 200), repeat("a", 60) + "KEY" + repeat("b", 100)},

@@ -104,14 +104,15 @@ TEST_F(Server, ListSessionsFiltersAndLimits) {
   }
 }
 
-TEST_F(Server, SearchSessionsLooksAtTitleNameFolderAndTags) {
+TEST_F(Server, SearchSessionsLooksAtTitleNameFolderBranchAndTags) {
   set_mtime(write_claude_session("titled", {"Été parser"}), 3);
   set_mtime(write_claude_session("named", {"a"}), 2);
   set_mtime(write_claude_session("tagged", {"b", "été in the body only counts by the tag"}), 1);
+  set_mtime(write(kProjects / "-w/branched.jsonl", R"({"gitBranch":"fix/été"})"), 0);
   run({"metadata-set", "claude", "named"}, R"({"name":"été"})");
   run({"metadata-set", "claude", "tagged"}, R"({"tags":["x","ÉTÉ"]})");
   EXPECT_THAT(found("search_sessions", R"({"query":"ÉTÉ"})"),
-              ElementsAre("titled", "named", "tagged"));
+              ElementsAre("titled", "named", "tagged", "branched"));
   EXPECT_THAT(found("search_sessions", R"({"query":"b\n\n/W\n\nx é"})"), ElementsAre("tagged"));
   EXPECT_THAT(found("search_sessions", R"({"query":"body"})"), IsEmpty());
   EXPECT_EQ(call("search_sessions", R"({"query":5})"), "error: `query` es obligatorio");

@@ -62,6 +62,15 @@ TEST_F(Usage, IsFetchedWithTheTokenInAPrivateFileAndThenCached) {
               MatchesRegex("-K " + home().native() + "/ovrel-usage-[0-9]+.curl\n"));
 }
 
+TEST_F(Usage, AnUnexpiredTokenOfTheConfiguredFolderIsUsed) {
+  write("elsewhere/.credentials.json",
+        fmt::format(R"({{"claudeAiOauth":{{"accessToken":"other","expiresAt":{}}}}})",
+                    now_ms() + 3'600'000));
+  EXPECT_THAT(labels_of(shell(R"(CLAUDE_CONFIG_DIR=elsewhere "$cli")")),
+              ElementsAre("session", "weekly"));
+  EXPECT_THAT(read("request"), HasSubstr("Bearer other"));
+}
+
 TEST_F(Usage, NothingIsFetchedWithoutNeedOrWithoutAUsableToken) {
   write_cache(240'000);
   EXPECT_THAT(labels_of(run({"scan"})), ElementsAre("cached"));
