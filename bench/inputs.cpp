@@ -49,54 +49,95 @@ std::string make_text(Random& random, std::size_t size) {
       "read, ",  "and ",      "test ",    "of ",    "change. ", "with ", "error ", "in ",
       "line\\n", "if (x) { ", "}\\n",     "const ", "to ",      "that ", "this ",  "\\\"key\\\": "};
   static constexpr std::array kForeignWords = {"déjà ", "日本語 ", "спасибо ", "→ "};
-  const bool has_foreign_words = random() % 4 == 0;
   std::string text;
   while (text.size() < size) {
-    const bool foreign = has_foreign_words && random() % 8 == 0;
+    const bool foreign = random() % 8 == 0;
     text +=
         foreign ? kForeignWords[random() % kForeignWords.size()] : kWords[random() % kWords.size()];
   }
   return text;
 }
 
-std::string claude_message(std::size_t line_number, const std::string& text) {
-  if (line_number % 3 == 0) {
-    return fmt::format(R"("type":"user","message":{{"role":"user","content":"{}"}})", text);
+/// Texts of exponentially distributed sizes, made once and then drawn at random.
+class TextPool {
+ public:
+  TextPool(Random& random, double mean_size) : random_(random) {
+    std::exponential_distribution<double> size(1 / mean_size);
+    for (std::string& text : texts_) {
+      text = make_text(random, static_cast<std::size_t>(size(random)));
+    }
   }
+
+  const std::string& draw() const { return texts_[random_() % texts_.size()]; }
+
+ private:
+  Random& random_;
+  std::array<std::string, 1024> texts_;
+};
+
+std::string claude_prompt(std::string_view text) {
+  return fmt::format(R"("type":"user","message":{{"role":"user","content":"{}"}})", text);
+}
+
+/// One part of an answer. Each has a line of its own, which repeats the answer's id and usage.
+std::string claude_answer(std::uint64_t step, std::string_view part) {
   return fmt::format(
-      R"("type":"assistant","message":{{"id":"msg_{:020}","type":"message","role":"assistant",)"
-      R"("model":"claude-sonnet-4-5","content":[{{"type":"text","text":"{}"}}],)"
-      R"("stop_reason":"end_turn","usage":{{"input_tokens":350,"cache_creation_input_tokens":1000,)"
-      R"("cache_read_input_tokens":{},"output_tokens":215,"service_tier":"standard"}}}})",
-      line_number / 3, text, 19000 + line_number);
+      R"("message":{{"id":"msg_{0:020}","type":"message","role":"assistant",)"
+      R"("model":"claude-sonnet-4-5","content":[{{{1}}}],"stop_reason":"tool_use",)"
+      R"("usage":{{"input_tokens":350,"cache_creation_input_tokens":1000,)"
+      R"("cache_read_input_tokens":{2},"output_tokens":215,"service_tier":"standard",)"
+      R"("server_tool_use":{{"web_search_requests":0,"web_fetch_requests":0}},)"
+      R"("cache_creation":{{"ephemeral_1h_input_tokens":0,"ephemeral_5m_input_tokens":0}}}}}},)"
+      R"("requestId":"req_{0:020}","type":"assistant")",
+      step, part, 19000 + step);
+}
+
+std::string claude_tool_result(std::uint64_t step, std::string_view output) {
+  return fmt::format(
+      R"("type":"user","message":{{"role":"user","content":[{{"tool_use_id":"toolu_{0:020}",)"
+      R"("type":"tool_result","content":"{1}","is_error":false}}]}},)"
+      R"("toolUseResult":{{"stdout":"{1}","stderr":"","interrupted":false,"isImage":false}})",
+      step, output);
 }
 
 class ClaudeLogWriter {
  public:
-  ClaudeLogWriter() {
-    std::exponential_distribution<double> size(1.0 / 2500);
-    for (std::string& text : texts_) {
-      text = make_text(random_, static_cast<std::size_t>(size(random_)));
-    }
-  }
-
   void write(const Path& path, const std::string& cwd, std::uint64_t bytes) {
     std::ofstream log = create(path);
-    for (std::uint64_t number = 0, written = 0; written < bytes; ++number) {
-      const std::string line = fmt::format(
-          R"({{"parentUuid":"{:036x}","isSidechain":false,{},"uuid":"{:036x}","cwd":"{}",)"
-          R"("timestamp":"2026-01-02T03:04:05.678Z","userType":"external","version":"2.1.0",)"
-          R"("sessionId":"{}","gitBranch":"main"}})",
-          random_(), claude_message(number, texts_[random_() % texts_.size()]), random_(), cwd,
-          path.stem().native());
-      log << line << '\n';
-      written += line.size() + 1;
+    for (std::uint64_t step = 0, written = 0; written < bytes; ++step) {
+      for (const std::string& message : messages_of(step)) {
+        const std::string line = fmt::format(
+            R"({{"parentUuid":"{:036x}","isSidechain":false,{},"uuid":"{:036x}","cwd":"{}",)"
+            R"("timestamp":"2026-01-02T03:04:05.678Z","userType":"external","version":"2.1.0",)"
+            R"("sessionId":"{}","gitBranch":"main"}})",
+            random_(), message, random_(), cwd, path.stem().native());
+        log << line << '\n';
+        written += line.size() + 1;
+      }
     }
   }
 
  private:
+  /// Now and then a prompt, then an answer that calls a tool, and that tool's output.
+  std::vector<std::string> messages_of(std::uint64_t step) {
+    std::vector<std::string> messages;
+    if (step % 5 == 0) messages.push_back(claude_prompt(talk_.draw()));
+    for (const char* type : {"thinking", "text"}) {
+      if (random_() % 2 == 0) continue;
+      messages.push_back(
+          claude_answer(step, fmt::format(R"("type":"{0}","{0}":"{1}")", type, talk_.draw())));
+    }
+    const std::string call = fmt::format(
+        R"("type":"tool_use","id":"toolu_{:020}","name":"Bash","input":{{"command":"{}"}})", step,
+        talk_.draw());
+    messages.push_back(claude_answer(step, call));
+    messages.push_back(claude_tool_result(step, output_.draw()));
+    return messages;
+  }
+
   Random random_;
-  std::array<std::string, 1024> texts_;
+  TextPool talk_{random_, 300};
+  TextPool output_{random_, 2900};
 };
 
 void write_session(const Path& home, const AgentFormat& format, std::string_view folder,

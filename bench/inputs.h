@@ -9,8 +9,9 @@
 
 namespace tarnwick::bench {
 
-/// Claude Code logs of heavy-tailed sizes that add up to `bytes`, in 40 project folders. Lines
-/// average 3 KB, two thirds carry usage, and some text is not ASCII. Gives their paths.
+/// Claude Code logs of heavy-tailed sizes that add up to `bytes`, in 40 project folders. Two
+/// thirds of the bytes are tool output, and all text has escapes and words that are not ASCII.
+/// Gives their paths.
 std::vector<std::string> write_claude_store(const Path& home, std::size_t logs,
                                             std::uint64_t bytes);
 
