@@ -101,8 +101,11 @@ TEST_F(ClaudeLog, AnApiErrorOrTheCostCommandLeavesModelAndContext) {
 }
 
 TEST_F(ClaudeLog, LimitsAndDamageEndTheReadingButNotTheCount) {
-  EXPECT_EQ(summary_of(build({R"({"name":"A"})", "\xff", R"({"name":"B"})"})),
-            R"({"id":"s","messageCount":3,"title":"A"})");
+  // One damaged line that is worth parsing, and one that is not.
+  for (const char* damaged : {"{\"name\":\"\xff\"}", "\xff"}) {
+    EXPECT_EQ(summary_of(build({repeat("\n", 99) + R"({"name":"A"})", damaged, R"({"name":"B"})"})),
+              R"({"id":"s","messageCount":102,"title":"A"})");
+  }
   EXPECT_EQ(summary_of(build({repeat("\n", 49999) + R"({"name":"A"})", R"({"name":"B"})"})),
             R"({"id":"s","messageCount":50001,"title":"A"})");
 

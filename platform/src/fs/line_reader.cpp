@@ -22,14 +22,10 @@ std::uint64_t count_line_feeds(std::string_view bytes) {
 }  // namespace
 
 std::optional<Line> LineReader::next() {
-  if (lines_left_ == 0) return std::nullopt;
   const std::optional<Line> line = next_unchecked();
-  if (!line || !is_valid_utf8(line->text())) {
-    lines_left_ = 0;
-    return std::nullopt;
-  }
-  --lines_left_;
-  return line;
+  if (line && is_valid_utf8(line->text())) return line;
+  lines_left_ = 0;
+  return std::nullopt;
 }
 
 std::optional<std::uint64_t> LineReader::count_lines() {
@@ -42,6 +38,8 @@ std::optional<std::uint64_t> LineReader::count_lines() {
 }
 
 std::optional<Line> LineReader::next_unchecked() {
+  if (lines_left_ == 0) return std::nullopt;
+  --lines_left_;
   std::size_t searched = 0;
   do {
     const std::string_view pending = buffer_.view(begin_, end_);

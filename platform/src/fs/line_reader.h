@@ -28,12 +28,14 @@ class LineReader {
   /// after `max_lines`, and at the first line that can't be read or is not valid UTF-8.
   std::optional<Line> next();
 
+  /// Like `next`, for a caller that checks the UTF-8 itself.
+  std::optional<Line> next_unchecked();
+
   /// The line feeds of the whole file, wherever `next` stopped; absent after a read error.
   /// Reads to the end, so no line follows.
   std::optional<std::uint64_t> count_lines();
 
  private:
-  std::optional<Line> next_unchecked();
   Line take_line_ending_at(std::size_t line_feed);
   bool read_more();
 

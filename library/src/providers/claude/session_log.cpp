@@ -8,6 +8,7 @@
 #include "providers/common/log_store.h"
 #include "text/strings.h"
 #include "text/unicode.h"
+#include "text/utf8.h"
 
 namespace tarnwick::providers::claude {
 namespace {
@@ -57,9 +58,14 @@ struct SessionHeader {
   }
 };
 
+/// The first search settles most lines, since both of the others hold "name".
+bool may_hold_name(std::string_view raw) {
+  return contains(raw, "name") && (contains(raw, R"("name")") || contains(raw, kRenamed));
+}
+
 std::optional<std::string_view> custom_name_of(std::string_view raw, const LineValue& line) {
   const std::string_view name = trim(line["name"].text().value_or(""));
-  if (!name.empty() && (contains(raw, R"("name")") || contains(raw, kRenamed))) return name;
+  if (!name.empty() && may_hold_name(raw)) return name;
   if (line["subtype"].text() != "local_command" || line["type"].text() != "system" ||
       !contains(raw, kRenamed)) {
     return std::nullopt;
@@ -124,13 +130,15 @@ std::optional<AgentSession> build_session(const Path& log) {
   SessionHeader header;
   SessionTotals totals;
   LineReader lines(log, kUsageLines);
-  for (std::size_t index = 0; const auto line = lines.next(); ++index) {
+  for (std::size_t index = 0; const auto line = lines.next_unchecked(); ++index) {
     const std::string_view raw = line->text();
     const bool in_head = index < kHeadLines;
     const bool has_usage = contains(raw, kUsage);
-    // Searching costs a fraction of parsing, and "name" also finds the "renamed" of a rename.
-    if (!in_head && !has_usage && !contains(raw, "name")) continue;
-    const LineValue value = LineValue::parse(*line);
+    // Searching costs a fraction of parsing.
+    const bool matters = in_head || has_usage || may_hold_name(raw);
+    const LineValue value = matters ? LineValue::parse(*line) : LineValue();
+    // Parsing checks the UTF-8 too, so only a line without a value needs a check of its own.
+    if (!value.exists() && !is_valid_utf8(raw)) break;
     if (in_head) header.take(value);
     if (has_usage) totals.take_usage(raw, value["message"]);
     totals.take_name(raw, value);
